@@ -1,6 +1,13 @@
 #include "framework/TextOutputStream.h"
 
 #include <QSaveFile>
+#include <cerrno>
+
+#ifdef _WIN32
+#include <io.h>
+#else
+#include <unistd.h>
+#endif
 
 #include "framework/IOException.h"
 
@@ -19,8 +26,9 @@ constexpr qsizetype kPieceSize = 64 * 1024;
 
 // The file is unbuffered and the stream keeps its own buffer. Qt's buffered
 // file reports a write that only reached its buffer as done, and Qt 6.4's
-// QSaveFile::commit() replaces the old file even when flushing that buffer
-// fails; here every write to the file is one whose outcome is checked.
+// QSaveFile::commit() replaces the old file even when flushing that buffer, or
+// flushing the file to the disk, fails; here every write to the file and the
+// flush to the disk are steps whose outcome is checked before the commit.
 std::unique_ptr<TextOutputStream> TextOutputStream::Create(const FolderItem& file) {
     auto saveFile = std::make_unique<QSaveFile>(file.NativePath());
     std::unique_ptr<TextOutputStream> stream(new TextOutputStream(std::move(saveFile)));
@@ -48,6 +56,7 @@ void TextOutputStream::Write(const QString& text) {
 void TextOutputStream::Close() {
     if (!file_->isOpen()) return;
     WritePending();
+    FlushToDisk();
     if (!file_->commit()) Fail("write");
 }
 
@@ -63,10 +72,23 @@ void TextOutputStream::WritePending() {
     pending_.clear();
 }
 
-void TextOutputStream::Fail(const char* doing) {
+// A disk that fails, or a network folder over its quota, may refuse the text
+// only here, after every write has been taken.
+void TextOutputStream::FlushToDisk() {
+#ifdef _WIN32
+    const bool flushed = _commit(file_->handle()) == 0;
+#else
+    const bool flushed = fdatasync(file_->handle()) == 0;
+#endif
+    const int error = errno;
+    if (!flushed) Fail("write", qt_error_string(error));
+}
+
+void TextOutputStream::Fail(const char* doing) { Fail(doing, file_->errorString()); }
+
+void TextOutputStream::Fail(const char* doing, const QString& reason) {
     const std::string message = std::string("cannot ") + doing + " \"" +
-                                file_->fileName().toStdString() +
-                                "\": " + file_->errorString().toStdString();
+                                file_->fileName().toStdString() + "\": " + reason.toStdString();
     if (file_->isOpen()) file_->cancelWriting();
     throw IOException(message);
 }

@@ -9,10 +9,10 @@
 class QSaveFile;
 
 // Writes a text file in UTF-8. The file appears, or an existing one is
-// replaced, only when Close has written every byte of the text; a stream
-// dropped without Close, or one that failed, leaves no partial file and an
-// existing file untouched. Failures raise IOException naming the file and the
-// system's reason.
+// replaced, only when Close has written every byte of the text and the disk
+// has taken it; a stream dropped without Close, or one that failed, leaves no
+// partial file and an existing file untouched. Failures raise IOException
+// naming the file and the system's reason.
 class TextOutputStream {
 public:
     static std::unique_ptr<TextOutputStream> Create(const FolderItem& file);
@@ -28,7 +28,9 @@ public:
 private:
     explicit TextOutputStream(std::unique_ptr<QSaveFile> file);
     void WritePending();
+    void FlushToDisk();
     [[noreturn]] void Fail(const char* doing);
+    [[noreturn]] void Fail(const char* doing, const QString& reason);
 
     std::unique_ptr<QSaveFile> file_;
     QByteArray pending_;

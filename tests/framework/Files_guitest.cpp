@@ -1,12 +1,20 @@
 #include <gtest/gtest.h>
+#include <linux/filter.h>
+#include <linux/seccomp.h>
+#include <sys/prctl.h>
 #include <sys/resource.h>
+#include <sys/syscall.h>
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
+#include <cerrno>
 #include <csignal>
+#include <cstddef>
 #include <cstdio>
 #include <cstdlib>
+#include <iterator>
 
 #include "framework/FileType.h"
 #include "framework/IOException.h"
@@ -19,6 +27,19 @@ QByteArray ReadAll(const QString& path) {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly)) return "<missing>";
     return file.readAll();
+}
+
+void PutOldFile(const QString& path, const QByteArray& content) {
+    QFile old(path);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write(content);
+}
+
+// The folder, the file's name and the old file as they were before the save.
+void ExpectOnly(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({name}));
+    EXPECT_EQ(ReadAll(dir.filePath(name)), content);
 }
 
 class StreamTest : public testing::Test {
@@ -37,19 +58,29 @@ TEST_F(StreamTest, WritesUtf8LinesThatAppearOnlyWhenClosed) {
     EXPECT_EQ(ReadAll(path), QByteArray("#\tcos(\xce\xb1)\n\nnotes"));
 }
 
+// Texts that end short of the stream's pieces, exactly at one, and after
+// several: every byte once, in order.
+TEST_F(StreamTest, ATextOfAnySizeIsWrittenWholeAndOnce) {
+    for (const qsizetype size : {1000, 64 * 1024, 200'000}) {
+        QString text;
+        for (int line = 0; text.size() < size; ++line) text += QStringLiteral("%1\n").arg(line);
+        text.truncate(size);
+        const QString path = PathOf("out.txt");
+        auto stream = TextOutputStream::Create(FolderItem(path));
+        stream->Write(text);
+        stream->Close();
+        EXPECT_EQ(ReadAll(path), text.toUtf8()) << size;
+    }
+}
+
 TEST_F(StreamTest, AStreamDroppedWithoutCloseLeavesAnExistingFileUntouched) {
     const QString path = PathOf("kept.txt");
-    {
-        QFile old(path);
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("old content");
-    }
+    PutOldFile(path, "old content");
     {
         auto stream = TextOutputStream::Create(FolderItem(path));
         stream->WriteLine(QStringLiteral("new"));
     }
-    EXPECT_EQ(ReadAll(path), QByteArray("old content"));
-    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList({"kept.txt"}));
+    ExpectOnly(dir, QStringLiteral("kept.txt"), "old content");
 }
 
 TEST_F(StreamTest, AFileThatCannotBeCreatedRaisesNamingTheFileAndTheReason) {
@@ -102,19 +133,77 @@ TEST_F(StreamTest, ATextThatDoesNotFitLeavesTheOldFileAsItWas) {
     };
     const QString path = PathOf("old.txt");
     for (const auto& c : cases) {
-        {
-            QFile old(path);
-            ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-            old.write("OLD FILE");
-        }
+        PutOldFile(path, "OLD FILE");
         const QString text(c.textSize, u'x');
         EXPECT_EXIT(SaveUnderFileSizeLimit(path, text, c.limit), testing::ExitedWithCode(0),
                     "cannot write \".*old.txt\": File too large")
             << c.textSize;
-        EXPECT_EQ(ReadAll(path), QByteArray("OLD FILE")) << c.textSize;
-        EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList({"old.txt"}))
-            << c.textSize;
+        SCOPED_TRACE(c.textSize);
+        ExpectOnly(dir, QStringLiteral("old.txt"), "OLD FILE");
     }
+}
+
+// Makes the kernel refuse every flush of a file to the disk with the error, as
+// a failing disk, or a network folder that reports its quota only then, does.
+bool RefuseFlushesToDisk(int error) {
+    sock_filter filter[] = {
+        BPF_STMT(BPF_LD | BPF_W | BPF_ABS, offsetof(seccomp_data, nr)),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fsync, 1, 0),
+        BPF_JUMP(BPF_JMP | BPF_JEQ | BPF_K, SYS_fdatasync, 0, 1),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ERRNO | (error & SECCOMP_RET_DATA)),
+        BPF_STMT(BPF_RET | BPF_K, SECCOMP_RET_ALLOW),
+    };
+    sock_fprog program{static_cast<unsigned short>(std::size(filter)), filter};
+    return prctl(PR_SET_NO_NEW_PRIVS, 1, 0, 0, 0) == 0 &&
+           prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
+}
+
+// Run in a child process whose flushes to the disk fail: saves over the file
+// and exits 0 when the save raised, printing the message.
+[[noreturn]] void SaveWithFailingFlush(const QString& path, int error) {
+    if (!RefuseFlushesToDisk(error)) std::_Exit(2);
+    try {
+        auto stream = TextOutputStream::Create(FolderItem(path));
+        stream->WriteLine(QStringLiteral("#\tEigenValue"));
+        stream->Close();
+    } catch (const IOException& e) {
+        std::fprintf(stderr, "%s\n", e.Message().c_str());
+        std::_Exit(0);
+    }
+    std::fprintf(stderr, "saved\n");
+    std::_Exit(1);
+}
+
+TEST_F(StreamTest, AFlushToTheDiskThatFailsLeavesTheOldFileAsItWas) {
+    const struct {
+        int error;
+        const char* reason;
+    } cases[] = {{EIO, "Input/output error"}, {ENOSPC, "No space left on device"}};
+    for (const auto& c : cases) {
+        const QString path = PathOf("old.txt");
+        PutOldFile(path, "OLD CONTENT");
+        EXPECT_EXIT(SaveWithFailingFlush(path, c.error), testing::ExitedWithCode(0),
+                    std::string("cannot write \".*old.txt\": ") + c.reason);
+        SCOPED_TRACE(c.reason);
+        ExpectOnly(dir, QStringLiteral("old.txt"), "OLD CONTENT");
+    }
+}
+
+// The file's place has become a folder by the time the text is complete.
+TEST_F(StreamTest, AReplaceThatFailsRaisesAndLeavesNothingBeside) {
+    const QString path = PathOf("out.txt");
+    auto stream = TextOutputStream::Create(FolderItem(path));
+    stream->WriteLine(QStringLiteral("#\tEigenValue"));
+    ASSERT_TRUE(QDir().mkdir(path));
+    try {
+        stream->Close();
+        FAIL() << "no exception";
+    } catch (const IOException& e) {
+        EXPECT_TRUE(QString::fromStdString(e.Message()).contains(path + "\": ")) << e.Message();
+    }
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList({"out.txt"}));
+    EXPECT_TRUE(QFileInfo(path).isDir());
 }
 
 TEST_F(StreamTest, WritingAfterCloseRaises) {
