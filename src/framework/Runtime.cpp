@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QThread>
+#include <csignal>
 #include <cstdio>
 #include <memory>
 #include <typeinfo>
@@ -123,6 +124,12 @@ int Runtime::Execute(int& argc, char** argv, const QString& applicationName,
     start.argc = &argc;
     start.argv = argv;
     start.applicationName = applicationName;
+#ifdef SIGXFSZ
+    // A write past the process's file-size limit would end the process, and
+    // with it every result not yet saved; ignored, the write fails with EFBIG
+    // and the save reports it like any other failed save.
+    std::signal(SIGXFSZ, SIG_IGN);
+#endif
     const int exitCode = programMain();
     Window::CloseAll();
     start.ownApplication.reset();

@@ -27,7 +27,8 @@ public:
     // Raises ThreadAccessingUIException when called off the GUI thread.
     static void RequireGuiThread();
 
-    // Keeps the process's arguments and the application's name, runs
+    // Keeps the process's arguments and the application's name, makes a write
+    // past the file-size limit fail instead of ending the process, runs
     // programMain, closes every window, ends the GUI runtime and returns the
     // exit code. The GUI runtime starts later, in InitExternalClasses, once
     // programMain has made the settings that must come before it.
