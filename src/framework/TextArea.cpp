@@ -30,14 +30,28 @@ QString TextArea::Text() const {
 }
 
 // An area that showed its end shows the new end, as a log does; one scrolled
-// up to earlier text stays where it is.
+// up to earlier text stays where it is. The appended text is no step of the
+// user's: Undo and Redo act only on what the user types or pastes after it.
 void TextArea::AppendText(const QString& text) {
-    QScrollBar* bar = Editor()->verticalScrollBar();
-    const bool showedEnd = bar->value() >= bar->maximum();
-    QTextCursor end(Editor()->document());
+    QPlainTextEdit* editor = Editor();
+    const bool showedEnd = ShowsLastLine();
+    QTextCursor end(editor->document());
     end.movePosition(QTextCursor::End);
     end.insertText(text);
+    editor->document()->clearUndoRedoStacks();
+    QScrollBar* bar = editor->verticalScrollBar();
     if (showedEnd) bar->setValue(bar->maximum());
+}
+
+// Typing at the end shows the last line with the scroll bar short of its
+// maximum; the line itself tells.
+bool TextArea::ShowsLastLine() const {
+    const QPlainTextEdit* editor = Editor();
+    const QScrollBar* bar = editor->verticalScrollBar();
+    if (bar->value() >= bar->maximum()) return true;
+    QTextCursor end(editor->document());
+    end.movePosition(QTextCursor::End);
+    return editor->cursorRect(end).bottom() <= editor->viewport()->rect().bottom();
 }
 
 void TextArea::AcceptTabs(bool accept) { Editor()->setTabChangesFocus(!accept); }

@@ -23,7 +23,8 @@ public:
     QString Text() const;
     // Adds the text at the end, whatever the area holds and wherever the
     // user's cursor is; the cost does not grow with the text already there.
-    // An area that showed its end scrolls to show the new end.
+    // An area that showed its last line scrolls to show the new end. Undo and
+    // Redo never take the appended text away.
     void AppendText(const QString& text);
     // True: the Tab key types a tab; false: it moves the focus on.
     void AcceptTabs(bool accept);
@@ -32,6 +33,7 @@ public:
 
 private:
     QPlainTextEdit* Editor() const;
+    bool ShowsLastLine() const;
     bool OnEvent(QEvent* event);
     bool TypeLineBreak(const QKeyEvent& shifted);
     void ShowSelection(bool shown);

@@ -254,6 +254,16 @@ TEST_F(Window1WorkTest, NewResultsComeIntoViewWhereTheEndWasInView) {
     EXPECT_FALSE(lastRowShown());
     EXPECT_EQ(listBar->value(), 1);
     EXPECT_EQ(notesBar->value(), 2);
+
+    // Typing at the end shows the last line, wherever that leaves the bar.
+    window->TextArea1().SetFocus();
+    Key(Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClicks(notes, QStringLiteral("my note"));
+    Key(Qt::Key_Return);
+    QTest::keyClicks(notes, QStringLiteral("more"));
+    Key(Qt::Key_Return);
+    ClickCalculate();
+    EXPECT_EQ(notesBar->value(), notesBar->maximum());
 }
 
 TEST_F(Window1WorkTest, RefusedEntriesShowTheMessageAndChangeNothing) {
@@ -733,6 +743,39 @@ TEST_F(Window1SaveTest, ShiftReturnInTheNotesTypesTheLineBreakOfReturn) {
     QFile file(savePath);
     ASSERT_TRUE(file.open(QIODevice::ReadOnly));
     EXPECT_TRUE(file.readAll().endsWith(kDiagonalNotes.toUtf8() + "a\nb\nc\nd"));
+}
+
+// Undo and Redo in the notes act on what the user typed after the last press,
+// never on what Calculate wrote: more Undos than there were edits leave every
+// press's text in the notes and in the file.
+TEST_F(Window1SaveTest, UndoInTheNotesNeverTakesAwayWhatCalculateWrote) {
+    const auto typeAtTheEnd = [this](const QString& text) {
+        window->TextArea1().SetFocus();
+        Key(Qt::Key_End, Qt::ControlModifier);
+        QTest::keyClicks(Notes(), text);
+        Key(Qt::Key_Return);
+    };
+    typeAtTheEnd(QStringLiteral("first"));
+    ClickCalculate();
+    typeAtTheEnd(QStringLiteral("second"));
+    ClickCalculate();
+    typeAtTheEnd(QStringLiteral("third"));
+    const QString calculated = kDiagonalNotes + QStringLiteral("first\n") + kDiagonalNotes +
+                               QStringLiteral("second\n") + kDiagonalNotes;
+
+    window->TextArea1().SetFocus();
+    for (int undo = 0; undo < 10; ++undo) Key(Qt::Key_Z, Qt::ControlModifier);
+    window->MenuItemChosen(window->EditUndo());
+    EXPECT_EQ(window->TextArea1().Text(), calculated);
+    for (int redo = 0; redo < 10; ++redo) Key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+    EXPECT_EQ(window->TextArea1().Text(), calculated + QStringLiteral("third\n"));
+    EXPECT_EQ(window->Listbox1().ListCount(), 12);
+
+    savePath = folder.filePath(QStringLiteral("notes.txt"));
+    Key(Qt::Key_S, Qt::ControlModifier);
+    QFile file(savePath);
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(file.readAll().endsWith("\n\n" + calculated.toUtf8() + "third\n"));
 }
 
 TEST_F(Window1SaveTest, CancellingGivesFalseAndCreatesNoFile) {
