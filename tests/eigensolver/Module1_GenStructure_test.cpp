@@ -248,10 +248,12 @@ TEST(Jacobi, FullMatrixIsBitExact) {
 // Matrices that need five or six sweeps, so that the threshold of the first
 // three sweeps and the zeroing of negligible elements from the fifth sweep on
 // decide some of their last bits; in "Singular" an element negligible beside
-// one eigenvalue estimate is not beside the other. The bits come from
-// jacobi_reference.py beside this file, which follows the algorithm step by
-// step in Python (IEEE doubles, each operation rounded on its own), apart from
-// this code; its options show that a rule moved by one sweep changes them.
+// one eigenvalue estimate is not beside the other, and in "AtThreshold" an
+// element exactly equal to the first sweep's threshold is passed over, not
+// rotated. The bits come from jacobi_reference.py beside this file, which
+// follows the algorithm step by step in Python (IEEE doubles, each operation
+// rounded on its own), apart from this code; its options show that a rule
+// moved by one sweep, or an element at the threshold rotated, changes them.
 TEST(Jacobi, LaterSweepsAreBitExact) {
     struct BitExactCase {
         const char* name;
@@ -284,6 +286,12 @@ TEST(Jacobi, LaterSweepsAreBitExact) {
          {{0x1.f6883656229c8p-2, 0x1.3b719240a7a06p-1, 0x1.3b719240a7a06p-1},
           {0x1.0f106546b41ecp-55, -0x1.6a09e667f3bccp-1, 0x1.6a09e667f3bccp-1},
           {0x1.be1acbb5b1bc3p-1, -0x1.635805f51306cp-2, -0x1.635805f51306dp-2}}},
+        {"AtThreshold",
+         {{1, 1, 43}, {1, 2, 1}, {43, 1, 3}},
+         {0x1.6876ecdc2f418p+5, 0x1.f41cbf81f1878p+0, -0x1.4817d2d83ecdcp+5},
+         {{0x1.659d6327d4adbp-1, 0x1.0ce5cb793f6e5p-5, 0x1.6e06051bd6f49p-1},
+          {-0x1.73599af5b71cbp-6, 0x1.ffb95c30342c6p-1, -0x1.850d8cae8efabp-6},
+          {0x1.6e39af0814462p-1, -0x1.9107c42d49276p-12, -0x1.65cd9001a9dd4p-1}}},
     };
     for (const BitExactCase& bc : cases) {
         SCOPED_TRACE(bc.name);

@@ -9,10 +9,11 @@ each square is formed as x * x. Indices run from 1 to n as in the solver.
 
     python3 jacobi_reference.py                 # C++ initialisers for the tests
     python3 jacobi_reference.py --negligible-from 4 --threshold-sweeps 3
+    python3 jacobi_reference.py --rotate-at-threshold
 
 The options move the sweep from which negligible elements are set to zero and
-the last sweep with a threshold, to show which bits of the table depend on
-them.
+the last sweep with a threshold, or rotate an element equal to the threshold,
+to show which bits of the table depend on them.
 """
 
 import argparse
@@ -33,10 +34,13 @@ CASES = [
     # an eigenvalue near 0: an element negligible beside one estimate is not
     # beside the other; threshold in 4 sweeps
     ("Singular", [[-4, 7, 7], [7, 4, 4], [7, 4, 4]]),
+    # a(1,2) equals the first sweep's threshold, 0.2 * 45 / 9 = 1, exactly:
+    # it is passed over, not rotated
+    ("AtThreshold", [[1, 1, 43], [1, 2, 1], [43, 1, 3]]),
 ]
 
 
-def jacobi(a, n, negligible_from, threshold_sweeps):
+def jacobi(a, n, negligible_from, threshold_sweeps, rotate_at_threshold):
     """Returns d and v; a is a dict {(p, q): value} and is changed in place."""
     b = {}
     z = {}
@@ -70,7 +74,8 @@ def jacobi(a, n, negligible_from, threshold_sweeps):
                 if (sweep >= negligible_from and abs(d[p]) + g == abs(d[p])
                         and abs(d[q]) + g == abs(d[q])):
                     a[p, q] = 0.0
-                elif abs(a[p, q]) > threshold:
+                elif (abs(a[p, q]) > threshold
+                      or (rotate_at_threshold and abs(a[p, q]) == threshold)):
                     rotate(a, n, d, v, z, p, q, g)
 
         for p in range(1, n + 1):
@@ -130,10 +135,10 @@ def eigsrt(d, v, n):
                 v[j, i], v[j, k] = v[j, k], v[j, i]
 
 
-def solve(rows, negligible_from, threshold_sweeps):
+def solve(rows, negligible_from, threshold_sweeps, rotate_at_threshold):
     n = len(rows)
     a = {(p, q): float(rows[p - 1][q - 1]) for p in range(1, n + 1) for q in range(1, n + 1)}
-    d, v = jacobi(a, n, negligible_from, threshold_sweeps)
+    d, v = jacobi(a, n, negligible_from, threshold_sweeps, rotate_at_threshold)
     eigsrt(d, v, n)
     return ([d[k] for k in range(1, n + 1)],
             [[v[j, k] for j in range(1, n + 1)] for k in range(1, n + 1)])
@@ -143,9 +148,11 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--negligible-from", type=int, default=5)
     parser.add_argument("--threshold-sweeps", type=int, default=3)
+    parser.add_argument("--rotate-at-threshold", action="store_true")
     args = parser.parse_args()
     for name, rows in CASES:
-        d, columns = solve(rows, args.negligible_from, args.threshold_sweeps)
+        d, columns = solve(rows, args.negligible_from, args.threshold_sweeps,
+                           args.rotate_at_threshold)
         print(f"// {name}")
         print("{" + ", ".join(x.hex() for x in d) + "},")
         print("{" + ", ".join("{" + ", ".join(x.hex() for x in col) + "}" for col in columns) + "},")
