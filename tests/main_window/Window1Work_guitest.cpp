@@ -217,7 +217,8 @@ TEST_F(Window1WorkTest, AltShowsSevenColumnsWithTheCellsWrittenWhileFiveWereShow
 // The list shows about four rows and the notes about seven lines. A press
 // whose results land below them brings them into view when the end was in
 // view, and changes no focus, selection or cursor; a list or notes scrolled
-// up to earlier results stay where they are.
+// up to earlier results stay where they are. Notes whose last line is in view
+// after typing at their end follow too.
 TEST_F(Window1WorkTest, NewResultsComeIntoViewWhereTheEndWasInView) {
     QPlainTextEdit* notes = Notes();
     QScrollBar* notesBar = notes->verticalScrollBar();
