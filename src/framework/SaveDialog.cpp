@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QPointer>
 #include <QStringList>
 
 #include "framework/FileType.h"
@@ -34,7 +35,14 @@ QString NameFilters(const QString& filter) {
 }  // namespace
 
 std::unique_ptr<FolderItem> GetSaveFolderItem(const QString& filter, const QString& defaultName) {
+    const QPointer<QWidget> opener = QApplication::activeWindow();
     const QString path = Presenter()(NameFilters(filter), defaultName);
+    // The window manager gives the focus back when the dialog closes, but
+    // after the overwrite question it can lose a race: handling the question's
+    // unmapping, it hands the focus to the dialog, which Qt has unmapped just
+    // after; that fails, and when it then sees the dialog go no window has the
+    // focus, so it moves it nowhere. Ask for the opener's activation ourselves.
+    if (opener && opener->isVisible()) opener->activateWindow();
     if (path.isEmpty()) return nullptr;
     return std::make_unique<FolderItem>(path);
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 #include <linux/filter.h>
 #include <linux/seccomp.h>
+#include <qpa/qwindowsysteminterface.h>
 #include <sys/prctl.h>
 #include <sys/resource.h>
 #include <sys/syscall.h>
@@ -17,8 +18,10 @@
 #include <iterator>
 
 #include "framework/FileType.h"
+#include "framework/GuiTestSupport.h"
 #include "framework/IOException.h"
 #include "framework/SaveDialog.h"
+#include "framework/TextField.h"
 #include "framework/TextOutputStream.h"
 
 namespace {
@@ -253,6 +256,75 @@ TEST(SaveDialogTest, OffersTheRegisteredTypeAndAllFilesAndReportsCancel) {
     answer.clear();
     EXPECT_EQ(GetSaveFolderItem(filter, QStringLiteral("Vorlix output.txt")), nullptr);
     SetSaveDialogPresenter(previous);
+}
+
+// A window with one field, to open the save dialog from.
+class OpenerWindow : public Window {
+public:
+    static constexpr const char* kClassName = "Files.Opener";
+    OpenerWindow() : Window(QString::fromUtf8(kClassName)) {}
+
+protected:
+    void Layout() override {
+        Width(300);
+        Height(100);
+    }
+    void CreateControls() override {
+        TextField& field = NewControl<TextField>(QStringLiteral("Field"));
+        field.Left(10);
+        field.Top(10);
+        field.Width(100);
+        field.Height(22);
+    }
+};
+
+using SaveDialogFocusTest = GuiTest;
+
+// However the window manager leaves the activation when the dialog has gone
+// (no window active, as after the overwrite question answered by keyboard, or
+// another window), the window the dialog was opened from is active again and
+// the next key typed reaches its focused field.
+TEST_F(SaveDialogFocusTest, TheOpenerIsActiveAgainAndGetsTheNextKey) {
+    QWidget elsewhere;
+    elsewhere.resize(100, 100);
+    const struct {
+        const char* name;
+        QWidget* leftActive;
+        QString answer;
+    } cases[] = {
+        {"saved, none active", nullptr, QStringLiteral("/tmp/chosen.txt")},
+        {"cancelled, none active", nullptr, QString()},
+        {"saved, another window active", &elsewhere, QStringLiteral("/tmp/chosen.txt")},
+    };
+    OpenerWindow& opener = *Window::Obtain<OpenerWindow>();
+    TextField& field = opener.Control<TextField>(QStringLiteral("Field"));
+    for (const auto& c : cases) {
+        ShowAndActivate(opener);
+        field.SetFocus();
+        field.Text(QString());
+        auto previous = SetSaveDialogPresenter([&c](const QString&, const QString&) {
+            QWindow* active = nullptr;
+            if (c.leftActive != nullptr) {
+                c.leftActive->show();
+                active = c.leftActive->windowHandle();
+            }
+            // The window manager's word arrives after the dialog has returned.
+            QWindowSystemInterface::handleWindowActivated(active);
+            return c.answer;
+        });
+        GetSaveFolderItem(QString(), QString());
+        SetSaveDialogPresenter(previous);
+
+        QCoreApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), opener.Widget()) << c.name;
+        // A key goes where the window system sends it: to the window with the
+        // focus, if there is one.
+        if (QWindow* focusWindow = QGuiApplication::focusWindow()) {
+            QTest::keyClick(focusWindow, Qt::Key_7);
+        }
+        EXPECT_EQ(field.Text(), QStringLiteral("7")) << c.name;
+        elsewhere.hide();
+    }
 }
 
 }  // namespace
