@@ -98,16 +98,9 @@ TEST_F(StreamTest, AFileThatCannotBeCreatedRaisesNamingTheFileAndTheReason) {
     }
 }
 
-// Run in a child process: lowers the limit on the size of a file this process
-// may write, as a nearly full disk does, with SIGXFSZ ignored so that a write
-// past it fails with EFBIG instead of ending the process. Writes the text over
-// the file and exits 0 when the save raised, printing the message.
-[[noreturn]] void SaveUnderFileSizeLimit(const QString& path, const QString& text, rlim_t limit) {
-    std::signal(SIGXFSZ, SIG_IGN);
-    rlimit fileSize{};
-    getrlimit(RLIMIT_FSIZE, &fileSize);
-    fileSize.rlim_cur = limit;
-    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(2);
+// The end of a child process that saves the text over the file: exits 0 when
+// the save raised, printing the message, and 1 when it succeeded.
+[[noreturn]] void SaveInChild(const QString& path, const QString& text) {
     try {
         auto stream = TextOutputStream::Create(FolderItem(path));
         stream->WriteLine(QStringLiteral("#\tEigenValue"));
@@ -119,6 +112,18 @@ TEST_F(StreamTest, AFileThatCannotBeCreatedRaisesNamingTheFileAndTheReason) {
     }
     std::fprintf(stderr, "saved\n");
     std::_Exit(1);
+}
+
+// Run in a child process: lowers the limit on the size of a file this process
+// may write, as a nearly full disk does, with SIGXFSZ ignored so that a write
+// past it fails with EFBIG instead of ending the process.
+[[noreturn]] void SaveUnderFileSizeLimit(const QString& path, const QString& text, rlim_t limit) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit fileSize{};
+    getrlimit(RLIMIT_FSIZE, &fileSize);
+    fileSize.rlim_cur = limit;
+    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(2);
+    SaveInChild(path, text);
 }
 
 // A text that does not fit is never committed in part: the save raises naming
@@ -161,20 +166,10 @@ bool RefuseFlushesToDisk(int error) {
            prctl(PR_SET_SECCOMP, SECCOMP_MODE_FILTER, &program) == 0;
 }
 
-// Run in a child process whose flushes to the disk fail: saves over the file
-// and exits 0 when the save raised, printing the message.
+// Run in a child process whose flushes to the disk fail.
 [[noreturn]] void SaveWithFailingFlush(const QString& path, int error) {
     if (!RefuseFlushesToDisk(error)) std::_Exit(2);
-    try {
-        auto stream = TextOutputStream::Create(FolderItem(path));
-        stream->WriteLine(QStringLiteral("#\tEigenValue"));
-        stream->Close();
-    } catch (const IOException& e) {
-        std::fprintf(stderr, "%s\n", e.Message().c_str());
-        std::_Exit(0);
-    }
-    std::fprintf(stderr, "saved\n");
-    std::_Exit(1);
+    SaveInChild(path, QString());
 }
 
 TEST_F(StreamTest, AFlushToTheDiskThatFailsLeavesTheOldFileAsItWas) {
