@@ -76,12 +76,11 @@ void TextOutputStream::WritePending() {
 // only here, after every write has been taken.
 void TextOutputStream::FlushToDisk() {
 #ifdef _WIN32
-    const bool flushed = _commit(file_->handle()) == 0;
+    const int result = _commit(file_->handle());
 #else
-    const bool flushed = fdatasync(file_->handle()) == 0;
+    const int result = fdatasync(file_->handle());
 #endif
-    const int error = errno;
-    if (!flushed) Fail("write", qt_error_string(error));
+    if (result != 0) Fail("write", qt_error_string(errno));
 }
 
 void TextOutputStream::Fail(const char* doing) { Fail(doing, file_->errorString()); }

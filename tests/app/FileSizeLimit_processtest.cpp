@@ -1,13 +1,12 @@
 #include <gtest/gtest.h>
-#include <sys/resource.h>
 
 #include <QApplication>
-#include <QFile>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <csignal>
 
 #include "app/Startup.h"
+#include "framework/FileTestSupport.h"
 #include "framework/MsgBox.h"
 #include "framework/QStringPrinter.h"
 #include "framework/SaveDialog.h"
@@ -38,19 +37,6 @@ QTemporaryDir& Folder() {
 
 QString OldFile() { return Folder().filePath(QStringLiteral("old.txt")); }
 
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll();
-}
-
-void SetFileSizeLimit(rlim_t limit) {
-    rlimit fileSize{};
-    getrlimit(RLIMIT_FSIZE, &fileSize);
-    fileSize.rlim_cur = limit;
-    setrlimit(RLIMIT_FSIZE, &fileSize);
-}
-
 // Notes of 14 KB saved past the limit, then again once the limit is lifted.
 void SaveNotesLargerThanTheLimit() {
     QTimer::singleShot(0, [] {
@@ -71,13 +57,9 @@ void SaveNotesLargerThanTheLimit() {
 TEST(FileSizeLimitProcessTest, ASavePastTheLimitFailsWithItsMessageAndTheProgramGoesOn) {
     ASSERT_EQ(QCoreApplication::instance(), nullptr);
     ASSERT_TRUE(Folder().isValid());
-    {
-        QFile old(OldFile());
-        ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-        old.write("OLD CONTENT");
-    }
+    ASSERT_TRUE(PutOldFile(OldFile(), "OLD CONTENT"));
     std::signal(SIGXFSZ, SIG_DFL);
-    SetFileSizeLimit(kLimit);
+    ASSERT_TRUE(SetFileSizeLimit(kLimit));
     qAddPreRoutine(SaveNotesLargerThanTheLimit);
     char program[] = "vorlix";
     char* argv[] = {program, nullptr};

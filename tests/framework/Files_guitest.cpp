@@ -17,6 +17,7 @@
 #include <cstdlib>
 #include <iterator>
 
+#include "framework/FileTestSupport.h"
 #include "framework/FileType.h"
 #include "framework/GuiTestSupport.h"
 #include "framework/IOException.h"
@@ -25,18 +26,6 @@
 #include "framework/TextOutputStream.h"
 
 namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return "<missing>";
-    return file.readAll();
-}
-
-void PutOldFile(const QString& path, const QByteArray& content) {
-    QFile old(path);
-    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
-    old.write(content);
-}
 
 // The folder, the file's name and the old file as they were before the save.
 void ExpectOnly(const QTemporaryDir& dir, const QString& name, const QByteArray& content) {
@@ -78,7 +67,7 @@ TEST_F(StreamTest, ATextOfAnySizeIsWrittenWholeAndOnce) {
 
 TEST_F(StreamTest, AStreamDroppedWithoutCloseLeavesAnExistingFileUntouched) {
     const QString path = PathOf("kept.txt");
-    PutOldFile(path, "old content");
+    ASSERT_TRUE(PutOldFile(path, "old content"));
     {
         auto stream = TextOutputStream::Create(FolderItem(path));
         stream->WriteLine(QStringLiteral("new"));
@@ -119,10 +108,7 @@ TEST_F(StreamTest, AFileThatCannotBeCreatedRaisesNamingTheFileAndTheReason) {
 // past it fails with EFBIG instead of ending the process.
 [[noreturn]] void SaveUnderFileSizeLimit(const QString& path, const QString& text, rlim_t limit) {
     std::signal(SIGXFSZ, SIG_IGN);
-    rlimit fileSize{};
-    getrlimit(RLIMIT_FSIZE, &fileSize);
-    fileSize.rlim_cur = limit;
-    if (setrlimit(RLIMIT_FSIZE, &fileSize) != 0) std::_Exit(2);
+    if (!SetFileSizeLimit(limit)) std::_Exit(2);
     SaveInChild(path, text);
 }
 
@@ -141,7 +127,7 @@ TEST_F(StreamTest, ATextThatDoesNotFitLeavesTheOldFileAsItWas) {
     };
     const QString path = PathOf("old.txt");
     for (const auto& c : cases) {
-        PutOldFile(path, "OLD FILE");
+        ASSERT_TRUE(PutOldFile(path, "OLD FILE"));
         const QString text(c.textSize, u'x');
         EXPECT_EXIT(SaveUnderFileSizeLimit(path, text, c.limit), testing::ExitedWithCode(0),
                     "cannot write \".*old.txt\": File too large")
@@ -179,7 +165,7 @@ TEST_F(StreamTest, AFlushToTheDiskThatFailsLeavesTheOldFileAsItWas) {
     } cases[] = {{EIO, "Input/output error"}, {ENOSPC, "No space left on device"}};
     for (const auto& c : cases) {
         const QString path = PathOf("old.txt");
-        PutOldFile(path, "OLD CONTENT");
+        ASSERT_TRUE(PutOldFile(path, "OLD CONTENT"));
         EXPECT_EXIT(SaveWithFailingFlush(path, c.error), testing::ExitedWithCode(0),
                     std::string("cannot write \".*old.txt\": ") + c.reason);
         SCOPED_TRACE(c.reason);
